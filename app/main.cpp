@@ -1,5 +1,6 @@
 // The program: reads its options, and wires the platform to the first movie.
 #include "app/movie_list.h"
+#include "platform/adverts/house_adverts.h"
 #include "platform/disk.h"
 #include "platform/file_stores.h"
 #include "platform/stream_log.h"
@@ -21,13 +22,14 @@ struct Options {
 
 void play(const Options& options, Log& log) {
     namespace fs = std::filesystem;
-    const fs::path movie =
-        options.movie.empty() ? program_folder() / "Publish/Quenvale - 01.movie" : fs::path(options.movie);
+    const fs::path movie = options.movie.empty() ? program_folder() / "Publish/shell.movie" : fs::path(options.movie);
     Window window(options.windowed, log);
     MixerAudio audio(log);
     DiskFiles files;
-    FileStores stores(options.store.empty() ? user_data_folder() : fs::path(options.store), log);
-    Stage stage({log, audio, files, stores}, movie_classes());
+    const fs::path data_folder = options.store.empty() ? user_data_folder() : fs::path(options.store);
+    FileStores stores(data_folder, log);
+    HouseAdverts adverts(read_ad_settings(data_folder / "settings.json", log));
+    Stage stage({log, audio, files, stores, adverts}, movie_classes());
     try {
         stage.start(movie);
     } catch (const LoadError& error) {
@@ -41,7 +43,7 @@ int run(int argc, char** argv) {
     CLI::App app("Quenvale: sixteen escape rooms. Escape quits.", "quenvale");
     app.add_option("MOVIE", options.movie, "The first movie, in place of the whole collection");
     app.add_flag("--windowed", options.windowed, "Play in a window, not full screen");
-    app.add_option("--store", options.store, "Keep saved games in this folder")->type_name("DIR");
+    app.add_option("--store", options.store, "Keep saved games and settings in this folder")->type_name("DIR");
     app.add_flag("--verbose", options.verbose, "Write the debug log to standard error");
     app.set_version_flag("--version", QUENVALE_VERSION);
     try {

@@ -1,5 +1,9 @@
 #include "app/movie_list.h"
 
+#include "catalogue/catalogue.h"
+#include "platform/adverts/house_adverts.h"
+#include "shell/shell.h"
+
 #include <fmt/core.h>
 
 namespace quenvale {
@@ -18,7 +22,7 @@ std::vector<ListedRoom> listed_rooms() {
 }
 
 std::vector<MovieClass> movie_classes() {
-    std::vector<MovieClass> classes;
+    std::vector<MovieClass> classes{shell_movie(), catalogue_movie(), adverts_movie()};
     for (const ListedRoom& room : listed_rooms()) {
         classes.push_back(room.movie_class);
     }

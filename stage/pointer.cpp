@@ -25,8 +25,7 @@ bool Pointer::over_button() const {
 }
 
 void Pointer::move(Point to) {
-    // A press that strays off the stage still ends on it, so that nothing is left hanging from the pointer.
-    position_ = down_ ? stage_rect.grown(-0.01).nearest(to) : to;
+    position_ = down_ && confined_ ? press_area_.grown(-0.01).nearest(to) : to;
     present_ = true;
     follow();
     refresh();
@@ -35,6 +34,7 @@ void Pointer::move(Point to) {
 void Pointer::press() {
     refresh();
     down_ = true;
+    confined_ = press_area_.contains(position_);
     pressed_ = ClipRef(hovered());
     rise(On::press, hovered());
     refresh();

@@ -34,6 +34,9 @@ public:
     /// Sends over and out for whatever has come under the pointer or gone from under it.
     void refresh();
 
+    /// A press that strays out of this area still ends within it, so that nothing is left hanging from the pointer.
+    void confine_presses(const Rect& area) { press_area_ = area; }
+
     /// Keeps the clip at `offset` from the pointer, in its parent's units.
     void drag(Clip& clip, Point offset, std::optional<Rect> limits);
     void drop(const Clip& clip);
@@ -43,9 +46,11 @@ private:
     Clip* hovered() const { return hovered_.empty() ? nullptr : hovered_.front().get(); }
 
     Clip& root_;
+    Rect press_area_ = stage_rect;
     Point position_;
     bool present_ = false;
     bool down_ = false;
+    bool confined_ = false;
     std::vector<ClipRef> hovered_; ///< The clip under the pointer and those that hold it, innermost first.
     ClipRef pressed_;
     ClipRef dragged_;

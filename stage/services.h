@@ -61,11 +61,14 @@ public:
     virtual void write(const std::string& movie, const std::string& store, const Record& record) = 0;
 };
 
+class Adverts;
+
 struct Services {
     Log& log;
     Audio& audio;
     Files& files;
     Stores& stores;
+    Adverts& adverts;
 };
 
 } // namespace quenvale

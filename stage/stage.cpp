@@ -28,6 +28,14 @@ std::unique_ptr<Clip> Stage::open_movie(const std::filesystem::path& path, const
     return movie->create_root();
 }
 
+void Stage::fit_content_above(double bottom) {
+    const double share = bottom / stage_rect.height;
+    content_->pivot = {stage_rect.width / 2, 0};
+    content_->scale = {share, share};
+    content_->window = content_->to_parent() * stage_rect;
+    pointer_.confine_presses(*content_->window);
+}
+
 Duration Stage::next_frame_time() const { return Duration(1s) * (frames_run_ + 1) / frames_per_second; }
 
 void Stage::advance(Duration time) {

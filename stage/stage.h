@@ -45,6 +45,8 @@ public:
     Clip& root() { return root_; }
     /// Holds the first movie.
     Clip& content() { return *content_; }
+    /// Shrinks the first movie, with its proportions kept, so that the stage is free from `bottom` down.
+    void fit_content_above(double bottom);
     Pointer& pointer() { return pointer_; }
     Scheduler& scheduler() { return scheduler_; }
     const Services& services() const { return services_; }

@@ -38,9 +38,11 @@ int run(int argc, char** argv) {
 
     StreamLog log(std::cerr, verbose);
     FileStores stores(store, log);
+    HouseAdverts adverts(store.empty() ? AdSettings{} : read_ad_settings(store + "/settings.json", log));
     const auto start = [&] {
         return std::make_unique<Player>(
-            movie, movie_classes(), Player::Options{.stores = store.empty() ? nullptr : &stores, .verbose = verbose});
+            movie, movie_classes(),
+            Player::Options{.stores = store.empty() ? nullptr : &stores, .adverts = &adverts, .verbose = verbose});
     };
     if (!sheet.empty()) {
         write_sheets(*start(), sheet, screens);

@@ -33,7 +33,9 @@ void ListeningAudio::set_volume(SoundChannel channel, double volume) {
 
 Player::Player(const std::filesystem::path& movie, std::vector<MovieClass> classes, const Options& options)
     : log_(*options.log, options.verbose),
-      stage_({log_, audio_, files_, options.stores != nullptr ? *options.stores : memory_}, std::move(classes)) {
+      stage_({log_, audio_, files_, options.stores != nullptr ? *options.stores : memory_,
+              options.adverts != nullptr ? *options.adverts : no_adverts_},
+             std::move(classes)) {
     stage_.start(movie);
 }
 

@@ -1,6 +1,7 @@
 // Plays a published movie without a window, on a virtual clock, with a pointer that can do only what a finger can.
 #pragma once
 
+#include "platform/adverts/house_adverts.h"
 #include "platform/compositor.h"
 #include "platform/disk.h"
 #include "platform/stream_log.h"
@@ -43,7 +44,8 @@ public:
 class Player {
 public:
     struct Options {
-        Stores* stores = nullptr; ///< Otherwise nothing outlives the player.
+        Stores* stores = nullptr;   ///< Otherwise nothing outlives the player.
+        Adverts* adverts = nullptr; ///< Otherwise there are none.
         std::ostream* log = &std::cerr;
         bool verbose = false;
     };
@@ -104,6 +106,7 @@ private:
     ListeningAudio audio_;
     DiskFiles files_;
     MemoryStores memory_;
+    HouseAdverts no_adverts_;
     Stage stage_;
     Compositor compositor_{log_};
 };

@@ -42,7 +42,8 @@ std::vector<Layer> Cutter::cut_screen() {
         visit(child, context, screen);
     }
     end_run(screen);
-    std::vector<Layer> layers{{.index = draft_.add(shot_.backdrop(scenery_)), .keys = {{}}}};
+    std::vector<Layer> layers{{.index = draft_.add(shot_.backdrop(scenery_)), .keys = {{}}},
+                              {.kind = Layer::Kind::area, .rect = stage_rect, .keys = {{}}}};
     std::ranges::move(screen.symbol.layers, std::back_inserter(layers));
     return layers;
 }

@@ -101,7 +101,7 @@ private:
     }
 
     Symbol main_timeline() {
-        Symbol main{.plays = false, .layers = {{.kind = Layer::Kind::area, .rect = stage_rect, .keys = {{}}}}};
+        Symbol main{.plays = false};
         for (const Blueprint::Screen& screen : blueprint_.screens) {
             if (std::ranges::count(main.labels, screen.frame, &Label::frame) > 0) {
                 throw SourceError(fmt::format("{}: '{}' shares its frame", sources_.folder.string(), screen.label));
