@@ -18,6 +18,11 @@ void start_video() {
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+#if defined(__linux__) && !defined(__ANDROID__)
+    if (SDL_getenv("XDG_RUNTIME_DIR") == nullptr) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,KMSDRM,offscreen"); // Wayland cannot be there, and would complain.
+    }
+#endif
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         fail(SDL_GetError());
     }
@@ -174,7 +179,7 @@ void Window::paint(const Stage& stage) {
     std::vector<SDL_Rect> changed;
     for (const Box& box : compositor_.paint(stage.draw_list(), target)) {
         changed.push_back({box.x, box.y, box.width, box.height});
-        repainted_ += std::int64_t{box.width} * box.height;
+        repainted_area_ += box.width / Compositor::view(display_).a * box.height / Compositor::view(display_).d;
     }
     if (changed.empty()) {
         return;

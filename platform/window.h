@@ -25,8 +25,8 @@ public:
     /// One round of `run`: waits for input or for the stage's next moment, and repaints. False once it is over.
     bool turn(Stage& stage, const MixerAudio& audio);
 
-    /// How many pixels have been repainted so far.
-    std::int64_t repainted() const { return repainted_; }
+    /// How much has been repainted so far, in square stage units.
+    double repainted_area() const { return repainted_area_; }
 
 private:
     Duration wait(Stage& stage) const;
@@ -45,7 +45,7 @@ private:
     std::optional<std::int64_t> finger_; ///< The one that is the pointer.
     Duration refresh_interval_{};
     std::chrono::steady_clock::time_point clock_ = std::chrono::steady_clock::now();
-    std::int64_t repainted_ = 0;
+    double repainted_area_ = 0;
 };
 
 } // namespace quenvale

@@ -180,27 +180,31 @@ Point Player::place_of(Clip& clip) {
     throw PlayError("a finger cannot reach '" + clip.name + "' on " + label());
 }
 
-void Player::changed() const {
+void Player::turn(const Action& input) {
+    const auto start = std::chrono::steady_clock::now();
+    input();
+    last_turn_ = std::chrono::steady_clock::now() - start;
     if (on_change) {
         on_change();
     }
 }
 
 void Player::move(Point place) {
-    stage_.move_pointer(place);
-    changed();
+    turn([&] { stage_.move_pointer(place); });
 }
 
 void Player::press(Point place) {
-    stage_.move_pointer(place);
-    stage_.press_pointer();
-    changed();
+    turn([&] {
+        stage_.move_pointer(place);
+        stage_.press_pointer();
+    });
 }
 
 void Player::release() {
-    stage_.release_pointer();
-    stage_.lift_pointer();
-    changed();
+    turn([&] {
+        stage_.release_pointer();
+        stage_.lift_pointer();
+    });
 }
 
 void Player::tap(Point place) {
@@ -243,8 +247,7 @@ Clip& Player::bring_into_sight(const std::string& item_name) {
 
 void Player::wait(Duration time) {
     for (; time > Duration{}; time -= one_frame) {
-        stage_.advance(std::min(time, one_frame));
-        changed();
+        turn([&] { stage_.advance(std::min(time, one_frame)); });
     }
 }
 

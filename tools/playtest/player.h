@@ -59,6 +59,8 @@ public:
 
     /// Called after each pointer event and each frame.
     Action on_change;
+    /// The real time that the stage took over that event or frame.
+    std::chrono::duration<double, std::milli> last_turn() const { return last_turn_; }
 
     /// None while no room is shown.
     Room* find_room();
@@ -98,7 +100,7 @@ public:
     Image screenshot(int width = 1200);
 
 private:
-    void changed() const;
+    void turn(const Action& input);
     Point place_of(Clip& clip);
     std::vector<Clip*> matches(const std::string& name);
 
@@ -109,6 +111,7 @@ private:
     HouseAdverts no_adverts_;
     Stage stage_;
     Compositor compositor_{log_};
+    std::chrono::duration<double, std::milli> last_turn_{};
 };
 
 } // namespace quenvale

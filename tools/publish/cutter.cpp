@@ -128,6 +128,9 @@ void Cutter::inherit(Element element, Context& context, const Timeline& timeline
     }
     if (Motion::on(element)) {
         const Motion motion = reading(element, [&] { return Motion(element); });
+        if (timeline.rests.size() == 1 && context.actor == nullptr) {
+            throw error_at(element, "it moves, but stands in no clip that the tables know");
+        }
         if (motion.last_beat() > static_cast<double>(timeline.rests.size() - 1) || timeline.rests.size() == 1) {
             throw error_at(element, "it moves beyond the last beat of its clip, which is " +
                                         std::to_string(timeline.rests.size() - 1) +
