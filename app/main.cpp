@@ -23,6 +23,7 @@ struct Options {
 void play(const Options& options, Log& log) {
     namespace fs = std::filesystem;
     const fs::path movie = options.movie.empty() ? program_folder() / "Publish/shell.movie" : fs::path(options.movie);
+    reuse_image_memory();
     Window window(options.windowed, log);
     MixerAudio audio(log);
     DiskFiles files;

@@ -258,6 +258,7 @@ int run(int row) {
     }
     const auto movie = program_folder() / "Publish" / room_movie_name(row);
     fmt::print("Row {}, {}\n", row, room->movie_class.name);
+    reuse_image_memory();
     Report report;
     measure_painting(movie, read_file(room->folder + "/walkthrough.txt"), report);
     measure_idling(movie, report);

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <bit>
+#include <malloc.h>
 
 namespace quenvale {
 namespace {
@@ -104,6 +105,13 @@ void box_blur(std::uint32_t* first, std::ptrdiff_t stride, int count, int radius
 }
 
 } // namespace
+
+void reuse_image_memory() {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 256 << 20);
+#endif
+}
 
 Box Box::around(const Rect& rect) {
     constexpr double slack = 1e-3; // An edge that is a rounding error past a pixel does not take the next one.

@@ -27,6 +27,10 @@ struct Box {
     bool operator==(const Box&) const = default;
 };
 
+/// Images of several megabytes come and go all the time, and fresh pages from the system cost more than decoding into
+/// them. This tells the allocator to keep what is freed. A program calls it once.
+void reuse_image_memory();
+
 /// Copies share their pixels.
 class Image {
 public:

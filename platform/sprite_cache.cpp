@@ -5,7 +5,7 @@
 namespace quenvale {
 namespace {
 
-constexpr std::size_t budget_bytes = 48 << 20;
+constexpr std::size_t budget_bytes = 36 << 20;
 constexpr std::size_t most_entries = 400;
 constexpr double glow_reach = 10; // Stage units.
 

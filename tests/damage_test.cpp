@@ -105,6 +105,7 @@ TEST(LongUse, EnteringAndLeavingRoomsDoesNotGrowMemory) {
 #ifdef __SANITIZE_ADDRESS__
     GTEST_SKIP() << "the sanitizer holds on to freed memory";
 #endif
+    reuse_image_memory();
     Player player(publish_folder / "shell.movie", movie_classes(), {});
     play(player, "settle; go continue_btn");
     std::vector<ListedRoom> first_page = listed_rooms();

@@ -1,12 +1,12 @@
 // publish: turns the drawings and tunes of one folder into a movie. The build runs it from the top of the sources.
 #include "app/movie_list.h"
 #include "platform/disk.h"
+#include "platform/image.h"
 #include "tools/publish/publisher.h"
 
 #include <CLI/CLI.hpp>
 
 #include <iostream>
-#include <malloc.h>
 
 namespace quenvale {
 namespace {
@@ -50,9 +50,7 @@ int run(int argc, char** argv) {
 } // namespace quenvale
 
 int main(int argc, char** argv) {
-    // Rendering makes and drops layers of several megabytes all the time; keep them from going back to the system.
-    mallopt(M_MMAP_THRESHOLD, 32 << 20);
-    mallopt(M_TRIM_THRESHOLD, 256 << 20);
+    quenvale::reuse_image_memory();
     try {
         return quenvale::run(argc, argv);
     } catch (const std::exception& error) {
