@@ -13,8 +13,9 @@ std::vector<Clip*> line_of(Clip* clip) {
 
 /// The way up is fixed beforehand: a handler that removes the target does not keep the event from its parents.
 void rise(On event, Clip* target) {
-    for (Clip* clip : line_of(target)) {
-        clip->dispatch(event, *target);
+    const std::vector<Clip*> line = line_of(target);
+    for (Clip* clip : line) {
+        clip->dispatch(event, *line.front());
     }
 }
 

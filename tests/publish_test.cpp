@@ -5,6 +5,11 @@
 #include "tools/publish/publisher.h"
 #include "tools/publish/svg_text.h"
 
+/// fontconfig keeps its configuration behind offsets, which the leak checker cannot follow.
+extern "C" const char* __lsan_default_suppressions() { // NOLINT(bugprone-reserved-identifier)
+    return "leak:libfontconfig";
+}
+
 namespace quenvale {
 namespace {
 

@@ -121,7 +121,7 @@ std::vector<Clip*> Player::matches(const std::string& name) {
             clips.push_back(&clip);
         }
     });
-    std::ranges::stable_partition(clips, [this](Clip* clip) {
+    std::stable_partition(clips.begin(), clips.end(), [this](Clip* clip) {
         const auto* actor = dynamic_cast<StepClip*>(clip);
         return (actor != nullptr && actor->acts()) || reach(*clip);
     });
