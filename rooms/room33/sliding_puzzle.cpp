@@ -78,6 +78,7 @@ private:
         clip_.trace(fmt::format("t1={}", gap));
         clip_.trace(fmt::format("t2={}", cell(num).frame()));
         clip_.set_input(false);
+        cell(num).parent()->bring_to_front(cell(num)); // The way to and from cell 19 cuts across a neighbour.
         slide(puz1temp2_, puz1clip2_);
         slide(puz1clip2_, puz1temp2_);
     }
