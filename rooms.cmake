@@ -1,3 +1,4 @@
 # The list of rooms: catalogue row, folder, and the function that gives the room's movie class.
 add_room(1 rooms/room30 room30)
 add_room(3 timeline_rooms/room22 room22)
+add_room(2 rooms/room33 room33)
