@@ -1,2 +1,4 @@
 # The list of rooms: catalogue row, folder, and the function that gives the room's movie class.
 add_room(1 rooms/room30 room30)
+add_room(6 rooms/room19 room19)
+add_room(15 rooms/room19 room19_second_edition)
