@@ -10,10 +10,17 @@
 namespace quenvale {
 namespace {
 
-/// The picture of item 13, in its slot and in the scenes. It has a face for each edition.
-class Lining : public Clip {
+/// Item 13 of an edition.
+struct Lining {
+    std::string caption;
+    std::string picture;
+    int face = 1; ///< The frame on which a drawing of the class "Lining" shows it.
+};
+
+/// Item 13 in a scene: the editions share their drawings, and each shows its own face.
+class LiningClip : public Clip {
 public:
-    explicit Lining(int face) : face_(face) {}
+    explicit LiningClip(int face) : face_(face) {}
 
 protected:
     void set_up() override { go_to(face_); }
@@ -22,7 +29,7 @@ private:
     int face_;
 };
 
-std::vector<Item> items(const std::string& lining_caption) {
+std::vector<Item> items(const Lining& lining) {
     return {
         {.number = 1, .caption = "Water", .taken = "water_taken1", .picture = "pail"},
         {.number = 2, .caption = "Spade", .taken = "spade_taken1", .picture = "spade"},
@@ -36,7 +43,7 @@ std::vector<Item> items(const std::string& lining_caption) {
         {.number = 10, .caption = "symbol", .taken = "yellowsymbol_taken1", .picture = "gold-sun"},
         {.number = 11, .caption = "symbol", .taken = "yellowsymbol_taken2", .picture = "gold-moon"},
         {.number = 12, .caption = "Symbol", .taken = "yellowsymbol_taken3", .picture = "gold-star"},
-        {.number = 13, .caption = lining_caption, .taken = "cloth_taken1", .picture = "lining"},
+        {.number = 13, .caption = lining.caption, .taken = "cloth_taken1", .picture = lining.picture},
         {.number = 14, .caption = "Egg", .taken = "egg_taken1", .picture = "egg"},
         {.number = 15, .caption = "Bug", .taken = "bug_taken1", .picture = "beetle"},
         {.number = 16, .caption = "Leaf", .taken = "leaf_taken1", .picture = "broad-leaf"},
@@ -174,9 +181,9 @@ RoomClips clips() {
     // clang-format on
 }
 
-MovieClass edition(const std::string& class_name, const std::string& lining_caption, int lining_face) {
-    const auto make_lining = [lining_face] { return std::make_unique<Lining>(lining_face); };
-    return inventory_movie(class_name, {.items = items(lining_caption),
+MovieClass edition(const std::string& class_name, const Lining& lining) {
+    const auto make_lining = [face = lining.face] { return std::make_unique<LiningClip>(face); };
+    return inventory_movie(class_name, {.items = items(lining),
                                         .views = views(),
                                         .close_ups = close_ups(),
                                         .windows = windows(),
@@ -188,8 +195,10 @@ MovieClass edition(const std::string& class_name, const std::string& lining_capt
 
 } // namespace
 
-MovieClass room19() { return edition("room19", "Cloth", 1); }
+MovieClass room19() { return edition("room19", {.caption = "Cloth", .picture = "cloth", .face = 1}); }
 
-MovieClass room19_second_edition() { return edition("room19_second_edition", "Bush", 2); }
+MovieClass room19_second_edition() {
+    return edition("room19_second_edition", {.caption = "Bush", .picture = "bush", .face = 2});
+}
 
 } // namespace quenvale
