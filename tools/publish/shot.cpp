@@ -35,8 +35,11 @@ Shot::Shot(const Drawings& drawings, const Blueprint& blueprint, Element screen,
         }
     }
     std::vector<Element> lights;
-    std::ranges::copy_if(root_.children(), std::back_inserter(lights),
-                         [this](Element element) { return element.attribute("data-light") && allows(element); });
+    for (const Element element : root_.children()) {
+        if (element.attribute("data-light")) {
+            gather_lights(element, lights);
+        }
+    }
     if (!lights.empty()) {
         // From close by, the scene's light at full strength would wash the subject out.
         const std::string strength = has_depth() ? ".5" : "1";
@@ -45,6 +48,19 @@ Shot::Shot(const Drawings& drawings, const Blueprint& blueprint, Element screen,
     }
     if (close_up_) {
         light_.push_back(shared_pass("close-up-shade"));
+    }
+}
+
+void Shot::gather_lights(Element element, std::vector<Element>& lights) const {
+    if (element.type() != pugi::node_element || !allows(element)) {
+        return;
+    }
+    if (std::ranges::none_of(element.children(), is_marked)) {
+        lights.push_back(element);
+        return;
+    }
+    for (const Element child : element.children()) {
+        gather_lights(child, lights);
     }
 }
 

@@ -35,6 +35,7 @@ public:
     Recipe thumbnail() const;
 
 private:
+    void gather_lights(Element element, std::vector<Element>& lights) const;
     Pass shared_pass(const std::string& id) const;
     /// The whole scene as it stands at the start of a game.
     std::string still() const;
