@@ -1,5 +1,6 @@
 #include "tools/playtest/checks.h"
 
+#include "runtime/step_clip.h"
 #include "tools/playtest/explorer.h"
 #include "tools/playtest/script.h"
 
@@ -54,7 +55,10 @@ std::string fault_of(Player& player, const Clip& clip, const Rect& area) {
     }
     const double share = share_free(player, clip, area);
     const bool enough = share > 0.9 && share * area.width * area.height >= finger * finger;
-    return enough ? "" : "is covered by a control or a neighbour";
+    // A clip of the room may shut something away altogether, as a grille does what lies behind it.
+    const bool shut_away =
+        share == 0 && dynamic_cast<StepClip*>(player.stage().root().clip_at(area.centre())) != nullptr;
+    return enough || shut_away ? "" : "is covered by a control or a neighbour";
 }
 
 void note_tap_area_faults(Player& player, std::set<std::string>& faults) {
