@@ -1,2 +1,4 @@
 # The list of rooms: catalogue row, folder, and the function that gives the room's movie class.
 add_room(1 rooms/room30 room30)
+add_room(10 rooms/tamberlo tamberlo)
+add_room(16 rooms/tamberlo room32)
