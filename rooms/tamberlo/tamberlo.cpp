@@ -99,7 +99,7 @@ RoomClips clips(Ending ending) {
 
         // Opened by a tap.
         {.name = "creel", .at = "zoom10", .steps = {{Tap{.flag = "open1"}, 25}}, .reward = {PickUp{crowbar}}},
-        {.name = "slate", .at = "zoom15", .steps = {{Tap{.flag = "open4"}, 30}}, .reward = {Sets{"Clue2_Saw"}}},
+        {.name = "folded_fan", .at = "iner4", .steps = {{Tap{.flag = "open4"}, 30}}, .reward = {Sets{"Clue2_Saw"}}},
 
         // Targets of several steps.
         {.name = "Whit", .at = "zoom6", .labels = steps,
