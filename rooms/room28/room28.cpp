@@ -106,7 +106,7 @@ RoomClips clips() {
         {.name = "log_worm", .at = "zoom19", .reward = {PickUp{19}}},
         {.name = "hat_feather", .at = "zoom21", .reward = {PickUp{21}}},
         {.name = "hung_rope", .at = "zoom16", .reward = {PickUp{25}}},
-        {.name = "tally_knife", .at = "zoom31", .reward = {PickUp{27}}},
+        {.name = "sign_knife", .at = "zoom31", .reward = {PickUp{27}}},
 
         // In the inspect windows.
         {.name = "nut", .at = "iner1", .steps = {{Drop{.items = {13}, .flag = "stick_hit1"}, 19}},
