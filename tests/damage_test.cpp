@@ -55,6 +55,7 @@ protected:
     std::mt19937 random{static_cast<unsigned>(GetParam())};
     Scratch scratch;
     std::ostringstream log;
+    StreamLog lines{log, false};
 };
 
 TEST_P(DamageTest, Movies) {
@@ -88,6 +89,24 @@ TEST_P(DamageTest, CatalogueFiles) {
         Player player(scratch / "docMain.movie", movie_classes(), {.log = &log});
         player.settle();
         poke(player, 3);
+    }
+}
+
+TEST_P(DamageTest, SaveRecords) {
+    FileStores stores(scratch.path(), lines);
+    {
+        Player player(room_movie(2), movie_classes(), {.stores = &stores});
+        const std::string guide = walkthrough_text(2);
+        play(player, guide.substr(0, guide.find('\n', guide.size() * (GetParam() + 1) / (shares + 2))));
+    }
+    const fs::path path = stores.path_of("Quenvale - 02", "abcd");
+    const std::string whole = read_file(path);
+    for (int round = 0; round < rounds(8, 750); ++round) {
+        std::ofstream(path) << mutated(whole);
+        Player player(room_movie(2), movie_classes(), {.stores = &stores, .log = &log});
+        player.tap(Point{400, 408});
+        poke(player, 15);
+        EXPECT_EQ(player.failures(), 0) << log.str();
     }
 }
 

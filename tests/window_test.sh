@@ -3,6 +3,7 @@
 set -euo pipefail
 program=$1
 shell_movie=$2/shell.movie
+room33="$2/Quenvale - 02.movie"
 work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; wait; rm -rf "$work"' EXIT
 cd "$work"
@@ -67,6 +68,19 @@ tap_for 38 442 downbtn
 kill -TERM $game
 wait $game || fail "SIGTERM"
 grep -q '"labelname":"main1"' "saves/Quenvale - 01.abcd.json" || fail "the record was not written at the end"
+
+# Killed in the middle of a game, room 33 continues where it was.
+launch "$room33"
+tap_for 400 340 Data.langvar
+tap_for 400 428 currentLabelmain1
+eventually grep -q '"timeCount":2' "saves/Quenvale - 02.abcd.json"
+kill -KILL $game
+wait $game 2>/dev/null || true
+launch "$room33"
+tap_for 400 408 currentLabelmain1
+grep -q "sharedobj-------------saved" log || fail "Continue was not offered"
+kill -TERM $game
+wait $game
 
 launch "$shell_movie" --windowed
 eventually grep -q "Shell Complete" log

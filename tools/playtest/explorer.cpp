@@ -248,7 +248,7 @@ void Explorer::try_items() {
     for (const ClipRef& ref : actors_of(player_)) {
         for (const HeldItem& item : player_.items()) {
             auto* actor = static_cast<StepClip*>(ref.get());
-            if (actor == nullptr || actor->waiting_step() == nullptr) {
+            if (actor == nullptr || actor->waiting_step() == nullptr || waits_for<Cue>(*actor) != nullptr) {
                 break;
             }
             if (holds(player_, item) && (!inspected_.contains(item.name) || in_window())) {

@@ -1,0 +1,52 @@
+// The engine of the timeline rooms, as room 22 and Perlwick show it.
+#include "tests/support.h"
+
+namespace quenvale {
+namespace {
+
+using testing::_;
+using testing::ElementsAre;
+using testing::Pair;
+
+constexpr int room22 = 3;
+
+TEST(TimelineRoom, TheChainOfPagesDoesNotWrapAndItsArrowsClickTwice) {
+    Player player(room_movie(room22), movie_classes(), {});
+    play(player, "go play_btn; expect label page1");
+    EXPECT_THROW(player.tap("prev"), PlayError);
+    const int before = player.audio().effects;
+    play(player, "go nex nex nex nex; expect label page5");
+    EXPECT_THROW(player.tap("nex"), PlayError);
+    play(player, "go btn13 down; expect label page5");
+    EXPECT_EQ(player.audio().effects - before, 4 * 2 + 2);
+}
+
+TEST(TimelineRoom, TheClockRunsThroughThePauseAndResumingShowsTheMusicOn) {
+    Player player(room_movie(room22), movie_classes(), {});
+    play(player, "go play_btn; expect text txt 00:00; tap btnMute; expect frame btnMute 2");
+    EXPECT_THAT(player.audio().music, ElementsAre(Pair(_, 0)));
+    play(player, "tap pausebut; wait 75000; tap MC; expect text txt 01:15; expect frame btnMute 1");
+    EXPECT_THAT(player.audio().music, ElementsAre(Pair(_, 1)));
+}
+
+TEST(TimelineRoom, TheFinishShowsTheTimeAndPlayAgainLeavesOneChannelOfMusic) {
+    Player player(room_movie(room22), movie_classes(), {});
+    play_until(player, room22, "dial heart_lock");
+    play(player, "tap j1; tap j2 3; tap j3 5; tap j4 7; wait 1000; go close_btn; wait 5000; inspect heart-jewel");
+    play(player, "expect frame j4 1; dial j 1 3 5 7; expect label cong");
+    const std::string time = player.room().child<TextField>("txt").text;
+    EXPECT_GT(time, "00:09");
+    EXPECT_THAT(player.audio().music, ElementsAre(Pair(_, 0)));
+    play(player, "wait 3000; expect text txt " + time + "; go playagnbtn play_btn; expect text txt 00:00");
+    EXPECT_THAT(player.audio().music, ElementsAre(Pair(_, 1)));
+    EXPECT_THAT(player.flags_set(), testing::IsEmpty());
+}
+
+TEST(TimelineRoom, AnAnimationThatIsLeftIsFoundDone) {
+    Player player(room_movie(room22), movie_classes(), {});
+    play(player,
+         "go play_btn nex nex btn9; tap box1; wait 100; tap down; tap btn9; expect label box1 end; take box1.g1");
+}
+
+} // namespace
+} // namespace quenvale
