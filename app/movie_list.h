@@ -3,6 +3,8 @@
 
 #include "stage/movie.h"
 
+#include <filesystem>
+
 namespace quenvale {
 
 /// A row of rooms.cmake.
@@ -10,6 +12,12 @@ struct ListedRoom {
     int row = 0;
     std::string folder; ///< From the top of the source tree.
     MovieClass movie_class;
+
+    /// An edition may have a walkthrough of its own, named for its class.
+    std::filesystem::path walkthrough(const std::filesystem::path& source_tree) const {
+        const std::filesystem::path own = source_tree / folder / (movie_class.name + ".txt");
+        return std::filesystem::exists(own) ? own : source_tree / folder / "walkthrough.txt";
+    }
 };
 
 std::vector<ListedRoom> listed_rooms();

@@ -260,7 +260,7 @@ int run(int row) {
     fmt::print("Row {}, {}\n", row, room->movie_class.name);
     reuse_image_memory();
     Report report;
-    measure_painting(movie, read_file(room->folder + "/walkthrough.txt"), report);
+    measure_painting(movie, read_file(room->walkthrough(".")), report);
     measure_idling(movie, report);
     report.add("the movie", static_cast<double>(std::filesystem::file_size(movie)) / 1e6, "MB", 8, 1);
     return report.missed ? 1 : 0;

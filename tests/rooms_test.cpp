@@ -19,7 +19,7 @@ protected:
 
 TEST_P(EveryRoom, ItsWalkthroughPlaysTwice) {
     Player player = start();
-    check_walkthrough(player, walkthrough_of(GetParam()));
+    check_walkthrough(player, GetParam().walkthrough(source_folder));
 }
 
 TEST_P(EveryRoom, TheExplorerSeesEveryScreenAndEveryTapAreaSuitsAFinger) {

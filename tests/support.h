@@ -17,19 +17,13 @@ inline const fs::path source_folder = SOURCE_FOLDER;
 
 inline fs::path room_movie(int row) { return publish_folder / room_movie_name(row); }
 
-/// An edition may have a walkthrough of its own, named for its class.
-inline fs::path walkthrough_of(const ListedRoom& room) {
-    const fs::path own = source_folder / room.folder / (room.movie_class.name + ".txt");
-    return fs::exists(own) ? own : source_folder / room.folder / "walkthrough.txt";
-}
-
 inline std::string walkthrough_text(int row) {
     const std::vector<ListedRoom> rooms = listed_rooms();
     const auto room = std::ranges::find(rooms, row, &ListedRoom::row);
     if (room == rooms.end()) {
         throw std::runtime_error("no room is listed in row " + std::to_string(row));
     }
-    return read_file(walkthrough_of(*room));
+    return read_file(room->walkthrough(source_folder));
 }
 
 /// `few` in scripts/test, and `many` in scripts/soak.
