@@ -77,13 +77,17 @@ private:
         if (!player_.stage().unsettled() && !first_visits.contains(player_.label())) {
             first_visits[player_.label()] = {shown, bare_decoding()};
         }
+        on_screen_.clear();
+        for (const DrawItem& item : player_.stage().draw_list()) {
+            on_screen_.insert(item.picture.get());
+        }
     }
 
-    /// Of the pictures that have not been seen before.
+    /// Of the pictures that were not on the screen already.
     double bare_decoding() {
         double total = 0;
         for (const DrawItem& item : player_.stage().draw_list()) {
-            if (item.picture && seen_.insert(item.picture.get()).second) {
+            if (item.picture && on_screen_.insert(item.picture.get()).second) {
                 const std::string& bytes = *item.picture->bytes;
                 const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
                 int columns = 0;
@@ -142,7 +146,7 @@ private:
     Image screen_{width, height, true};
     Compositor compositor_{player_.stage().log()};
     std::vector<std::uint8_t> spare_ = std::vector<std::uint8_t>(std::size_t{width} * height * 4, 1);
-    std::set<const Picture*> seen_;
+    std::set<const Picture*> on_screen_;
     double busiest_area_ = 0;
 };
 
@@ -239,13 +243,17 @@ void measure_idling(const std::filesystem::path& movie, Report& report) {
         return static_cast<double>(used.ru_utime.tv_sec + used.ru_stime.tv_sec) * 1e3 +
                static_cast<double>(used.ru_utime.tv_usec + used.ru_stime.tv_usec) / 1e3;
     };
-    constexpr int seconds = 4;
-    const double time_before = processor_time();
+    constexpr int seconds = 5;
     const double area_before = window.repainted_area();
-    run_for(seconds * 1s);
+    std::array<double, seconds> shares{};
+    std::ranges::generate(shares, [&] {
+        const double before = processor_time();
+        run_for(1s);
+        return (processor_time() - before) / 10;
+    });
+    std::ranges::sort(shares);
     constexpr double timer_text_area = 88 * 30;
-    report.add("idle with music: share of a core",
-               audio.playing(1) ? (processor_time() - time_before) / seconds / 10 : 100, "%", 2, 1);
+    report.add("idle with music: share of a core", audio.playing(1) ? shares[seconds / 2] : 100, "%", 2, 1);
     report.add("idle: area repainted a second, to the timer text", (window.repainted_area() - area_before) / seconds,
                "", timer_text_area, 1);
 }
