@@ -9,6 +9,7 @@ using testing::ElementsAre;
 using testing::Pair;
 
 constexpr int room22 = 3;
+constexpr int perlwick = 5;
 
 TEST(TimelineRoom, TheChainOfPagesDoesNotWrapAndItsArrowsClickTwice) {
     Player player(room_movie(room22), movie_classes(), {});
@@ -46,6 +47,24 @@ TEST(TimelineRoom, AnAnimationThatIsLeftIsFoundDone) {
     Player player(room_movie(room22), movie_classes(), {});
     play(player,
          "go play_btn nex nex btn9; tap box1; wait 100; tap down; tap btn9; expect label box1 end; take box1.g1");
+}
+
+TEST(TimelineRoom, APlacedPartComesBackToTheBoardWhileItsWindowIsClosedAndStaysPlaced) {
+    Player player(room_movie(perlwick), movie_classes(), {});
+    play_until(player, perlwick, "use teddy-body on inbo");
+    play(player, "expect no item teddy-head; go close_btn1; expect item teddy-head");
+    play(player, "inspect teddy-body; expect no item teddy-head; use teddy-body on inbo; take inbo.t3; go close_btn1");
+    play(player, "expect no item teddy-head; expect no item teddy-body; expect item whole-teddy");
+}
+
+TEST(TimelineRoom, ACaptionShowsWhileThePointerIsOverItsItem) {
+    Player player(room_movie(perlwick), movie_classes(), {});
+    play_until(player, perlwick, "inspect teddy-head");
+    const auto caption = [&] { return player.room().child<TextField>("disptxt").text; };
+    player.move(player.reach(*player.item("teddy-head").clip).value());
+    EXPECT_EQ(caption(), "Teddy Head");
+    player.move({300, 200});
+    EXPECT_EQ(caption(), "");
 }
 
 } // namespace
