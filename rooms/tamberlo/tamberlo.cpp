@@ -166,10 +166,12 @@ RoomClips clips(Ending ending) {
 }
 
 void take_out_spent_items(GameMc& game) {
-    if (game.flags().all(crowbar_back().spent_when))
+    if (game.flags().all(crowbar_back().spent_when)) {
         game.visiblefalse(crowbar);
-    for (const InspectWindow& window : windows())
+    }
+    for (const InspectWindow& window : windows()) {
         game.apply_close_rule(window);
+    }
 }
 
 InventoryRoom watermill(Ending ending) {
