@@ -65,7 +65,8 @@ struct Sockets {
 
     std::vector<Socket> sockets;
     std::string solved;
-    std::string starts; ///< Another clip of the screen, which goes on in place of this one.
+    std::string starts;  ///< Another clip of the screen, which goes on in place of this one.
+    bool traced = false; ///< Each socket's number goes to the debug log as the socket is shown.
 };
 
 /// Plays by itself when it is shown with all of `needs` set: each time, or only until it has set `seen`.

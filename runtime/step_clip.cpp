@@ -99,8 +99,11 @@ void StepClip::show_progress() {
     }
     for (const Step& step : table_->steps) {
         if (const auto* sockets = trigger_of<Sockets>(&step)) {
-            for (const auto& socket : sockets->sockets) {
+            for (int number = 1; const auto& socket : sockets->sockets) {
                 with(socket.child, [&](Clip& clip) { clip.visible = flags[socket.flag]; });
+                if (sockets->traced && frame() == 1) {
+                    trace(std::to_string(number++));
+                }
             }
         } else if (const auto* dials = trigger_of<Dials>(&step); dials != nullptr && done(step)) {
             show_faces(numbered(dials->dial, static_cast<int>(dials->answer.size())), dials->answer);

@@ -98,7 +98,10 @@ std::vector<InspectWindow> windows() {
 
 /// The potted tree comes first: everything else hangs on it.
 Sockets tree_parts() {
-    Sockets tree{.sockets = {{"c1", {21}, "treeparts_hit1"}}, .solved = "treepartshitsolved", .starts = "escapeclip"};
+    Sockets tree{.sockets = {{"c1", {21}, "treeparts_hit1"}},
+                 .solved = "treepartshitsolved",
+                 .starts = "escapeclip",
+                 .traced = true};
     for (const int ornament : {8, 9, 10, 11, 12, 13, 15, 16, 17, 22, 30, 31, 32, 34, 18}) {
         const std::string number = std::to_string(tree.sockets.size() + 1);
         tree.sockets.push_back({"c" + number, {ornament}, "treeparts_hit" + number, {"treeparts_hit1"}});
