@@ -3,9 +3,6 @@
 namespace quenvale {
 namespace {
 
-/// Painting goes by bands that stay in the processor's cache until all their layers are on.
-constexpr int band_height = 32;
-
 /// Joins boxes that meet, so that no pixel is painted twice.
 void add_damage(std::vector<Box>& damage, Box box) {
     if (box.empty()) {
@@ -65,9 +62,7 @@ std::vector<Box> Compositor::paint(const DrawList& list, Image& target) {
     painted_ = std::move(now);
 
     for (const Box& area : damage) {
-        for (int top = area.y; top < area.y + area.height; top += band_height) {
-            repaint(area.intersected({area.x, top, area.width, band_height}), target);
-        }
+        repaint(area, target);
     }
     if (!damage.empty()) {
         cache_.trim();
