@@ -91,7 +91,9 @@ private:
                 const std::string& bytes = *item.picture->bytes;
                 const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
                 int columns = 0;
-                WebPGetInfo(data, bytes.size(), &columns, nullptr);
+                int rows = 0;
+                WebPGetInfo(data, bytes.size(), &columns, &rows);
+                spare_.resize(std::max(spare_.size(), std::size_t{4} * columns * rows));
                 total += milliseconds(
                     [&] { WebPDecodeBGRAInto(data, bytes.size(), spare_.data(), spare_.size(), columns * 4); });
             }

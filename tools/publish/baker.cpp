@@ -146,7 +146,10 @@ std::string encode_webp(const Image& image, const Box& part, float quality) {
 std::string bake_one(const Recipe& recipe) {
     const bool sprite = recipe.kind == Recipe::Kind::sprite;
     const Rect wanted = sprite ? ink_of(recipe.passes.front()).intersected(recipe.region) : recipe.region;
-    const double scale = std::min(recipe.scale, longest_side / std::max({wanted.width, wanted.height, 1.0}));
+    // What grows in an animation is baked larger, but only up to a screenful of pixels.
+    const double screenfuls = std::max(wanted.width * wanted.height, 1.0) / (stage_rect.width * stage_rect.height);
+    const double scale = std::min({recipe.scale, bake_scale / std::sqrt(std::min(screenfuls, 1.0)),
+                                   longest_side / std::max({wanted.width, wanted.height, 1.0})});
     const Box box = pixels_of(wanted, scale);
     if (box.empty()) {
         return "0 0 0 0\n";
