@@ -205,10 +205,15 @@ MovieData publish_movie(const MovieClass& movie_class, const Sources& sources, c
 std::string publish_thumbnail(const MovieClass& movie_class, const Sources& sources, const Cache& cache) {
     const Blueprint blueprint = movie_class.blueprint();
     const Drawings drawings = load_drawings(blueprint, sources);
-    if (drawings.screen("thumb").empty()) {
+    // A second edition shares its folder with the first, and shows another view of it as `thumb.CLASS`.
+    std::string view = "thumb." + movie_class.name;
+    if (drawings.screen(view).empty()) {
+        view = "thumb";
+    }
+    if (drawings.screen(view).empty()) {
         throw SourceError(sources.folder.string() + "/art: there is no <view id=\"thumb\">");
     }
-    return *bake({Shot(drawings, blueprint, drawings.screen("thumb"), "thumb").thumbnail()}, cache).front().bytes;
+    return *bake({Shot(drawings, blueprint, drawings.screen(view), view).thumbnail()}, cache).front().bytes;
 }
 
 } // namespace quenvale
