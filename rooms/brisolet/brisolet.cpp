@@ -30,7 +30,7 @@ std::vector<Item> items() {
         {.number = 18, .caption = "Broom stick", .taken = "broom_taken1", .picture = "plain-broom"},
         {.number = 19, .caption = "Seed", .taken = "seed_taken2", .picture = "brown-seed"},
         {.number = 20, .caption = "Seed", .taken = "seed_taken3", .picture = "sprouted-seed"},
-        {.number = 21, .caption = "Key", .taken = "key_taken2", .picture = "silver-key"},
+        {.number = 21, .caption = "Key", .taken = "key_taken2", .picture = "tower-key"},
         {.number = 22, .caption = "Eye", .taken = "eye_taken2", .picture = "right-eye"},
         {.number = 23, .caption = "Key", .taken = "key_taken3", .picture = "bone-key"},
         {.number = 24, .caption = "Broom stick", .taken = "broom_taken2", .picture = "flying-broom"},
