@@ -54,7 +54,7 @@ TEST(TimelineRoom, APlacedPartComesBackToTheBoardWhileItsWindowIsClosedAndStaysP
     play_until(player, perlwick, "use teddy-body on inbo");
     play(player, "expect no item teddy-head; go close_btn1; expect item teddy-head");
     play(player, "inspect teddy-body; expect no item teddy-head; use teddy-body on inbo; take inbo.t3; go close_btn1");
-    play(player, "expect no item teddy-head; expect no item teddy-body; expect item whole-teddy");
+    play(player, "expect no item teddy-head; expect no item teddy-body; expect item sitting-teddy");
 }
 
 TEST(TimelineRoom, ACaptionShowsWhileThePointerIsOverItsItem) {

@@ -57,7 +57,7 @@ std::vector<Item> items(const Lining& lining) {
         {.number = 24, .caption = "Magic water", .taken = "pot_taken3", .picture = "green-potion"},
         {.number = 25, .caption = "Magic water", .taken = "pot_taken4", .picture = "amber-potion"},
         {.number = 26, .caption = "Key box", .taken = "keybox_taken4", .picture = "key-box"},
-        {.number = 27, .caption = "Key", .taken = "key_taken2", .picture = "silver-key"},
+        {.number = 27, .caption = "Key", .taken = "key_taken2", .picture = "shell-key"},
     };
 }
 

@@ -27,7 +27,7 @@ std::vector<BoardItem> items() {
         {"d4", "Color Button", "blue-button"},
         {"t1", "Teddy Head", "teddy-head"},
         {"t2", "Teddy Body", "teddy-body"},
-        {"t3", "teddy", "whole-teddy"},
+        {"t3", "teddy", "sitting-teddy"},
         {"f1", "Fish", "goldfish"},
         {"brush", "Brush", "paintbrush"},
         {"b6", "Color Ball", "violet-ball"},
