@@ -4,6 +4,7 @@
 #include "tests/support.h"
 
 #include <fstream>
+#include <malloc.h>
 #include <random>
 #include <unistd.h>
 
@@ -112,7 +113,12 @@ TEST_P(DamageTest, SaveRecords) {
 
 INSTANTIATE_TEST_SUITE_P(, DamageTest, testing::Range(0, DamageTest::shares));
 
+/// What the process holds. The game keeps freed pictures in its heap for the next room, so the heap is first handed
+/// back: otherwise a high-water mark, reached once by an unlucky order of loading, would count as growth.
 double resident_megabytes() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
     std::ifstream statm("/proc/self/statm");
     double total = 0;
     double resident = 0;
