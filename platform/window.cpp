@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <thread>
+
 namespace quenvale {
 namespace {
 
@@ -49,6 +51,10 @@ Window::Window(bool windowed, Log& log) : compositor_(log) {
         fail(SDL_GetError());
     }
     display_ = {0, 0, width, height};
+    // SDL sleeps until the next event only on these drivers. On the others it looks for one every millisecond,
+    // which keeps an idle game awake; there the window looks once a refresh instead.
+    const std::string driver = SDL_GetCurrentVideoDriver();
+    sleeps_until_event_ = driver == "x11" || driver == "wayland" || driver == "windows" || driver == "cocoa";
     hand_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
 }
 
@@ -66,8 +72,7 @@ void Window::run(Stage& stage, const MixerAudio& audio) {
 
 bool Window::turn(Stage& stage, const MixerAudio& audio) {
     SDL_Event event;
-    const auto timeout = std::chrono::ceil<std::chrono::milliseconds>(wait(stage));
-    bool pending = SDL_WaitEventTimeout(&event, static_cast<int>(timeout.count())) != 0;
+    bool pending = next_event(event, wait(stage));
 
     const auto before = std::exchange(clock_, std::chrono::steady_clock::now());
     stage.advance(std::min(std::chrono::round<Duration>(clock_ - before), longest_step));
@@ -83,6 +88,24 @@ bool Window::turn(Stage& stage, const MixerAudio& audio) {
         paint(stage);
     }
     return true;
+}
+
+bool Window::next_event(SDL_Event& event, Duration timeout) const {
+    if (sleeps_until_event_) {
+        return SDL_WaitEventTimeout(
+                   &event, static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(timeout).count())) != 0;
+    }
+    const auto end = std::chrono::steady_clock::now() + timeout;
+    for (;;) {
+        if (SDL_PollEvent(&event) != 0) {
+            return true;
+        }
+        const auto left = end - std::chrono::steady_clock::now();
+        if (left <= Duration{}) {
+            return false;
+        }
+        std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(left, refresh_interval_));
+    }
 }
 
 Duration Window::wait(Stage& stage) const {

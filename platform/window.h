@@ -30,6 +30,8 @@ public:
 
 private:
     Duration wait(Stage& stage) const;
+    /// Waits at most `timeout` for input; false when none came.
+    bool next_event(SDL_Event& event, Duration timeout) const;
     bool handle(const SDL_Event& event, Stage& stage, const MixerAudio& audio);
     void handle_mouse(const SDL_Event& event, Stage& stage);
     void handle_finger(const SDL_Event& event, Stage& stage);
@@ -44,6 +46,7 @@ private:
     Box display_;
     std::optional<std::int64_t> finger_; ///< The one that is the pointer.
     Duration refresh_interval_{};
+    bool sleeps_until_event_ = false;
     std::chrono::steady_clock::time_point clock_ = std::chrono::steady_clock::now();
     double repainted_area_ = 0;
 };
