@@ -36,7 +36,6 @@ void add_screens(Blueprint& blueprint, const InventoryRoom& room) {
 
     const bool resumes = room.start_flow == StartFlow::resume;
     blueprint.fixtures = {{resumes ? "resume-controls" : "start-controls", {start_frame}},
-                          {"instructions", {instructions_frame}},
                           {resumes ? "instructions-onward" : "instructions-back", {instructions_frame}},
                           back_arrow,
                           close_button,

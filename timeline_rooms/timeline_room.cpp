@@ -36,7 +36,6 @@ Blueprint blueprint_of(const TimelineRoom& room) {
     const std::set<int> in_play = frames_between(TimelineRoot::set_up_frame, room.finish_frame - 1);
     blueprint.fixtures.insert(blueprint.fixtures.end(),
                               {{"board-start", {TimelineRoot::start_frame}},
-                               {"instructions", {TimelineRoot::help_frame}},
                                {"board-help", {TimelineRoot::help_frame}},
                                {layout.panel, in_play},
                                {"board-caption", room.has_captions() ? in_play : std::set<int>{}},
