@@ -16,7 +16,7 @@ const std::set<std::string_view> marks{"data-pose",   "data-sway",   "data-show"
                                        "data-when",   "data-unless", "data-on",    "data-off",   "data-overlay",
                                        "data-front",  "data-light"};
 const std::set<std::string_view> other_attributes{"data-pivot", "data-camera", "data-focus", "data-behind",
-                                                  "data-blur"};
+                                                  "data-blur",  "data-legend"};
 
 /// librsvg passes over these without a word, or draws them wrongly.
 const std::set<std::string_view> barred_tags{"feDropShadow", "textPath", "image", "style", "script", "foreignObject"};
@@ -306,6 +306,16 @@ Element Drawings::screen(const std::string& label) const {
 }
 
 Element Drawings::library(const std::string& id) const { return resolve({}, "#" + id); }
+
+bool Drawings::draws(Element element, const std::function<bool(Element)>& test) const {
+    if (test(element)) {
+        return true;
+    }
+    if (is(element, "use") && element.attribute("href") && draws(target_of(element), test)) {
+        return true;
+    }
+    return std::ranges::any_of(element.children(), [&](Element child) { return draws(child, test); });
+}
 
 void Drawings::print_tag(Element element, bool with_id, std::string& out, std::set<std::string>& wanted) const {
     out += fmt::format("<{}", element.name());
