@@ -116,7 +116,7 @@ Parts parts_of(const RoomClip& clip) {
     }
     for (const Effect& effect : clip.reward) {
         if (const auto* pick_up = std::get_if<PickUp>(&effect)) {
-            parts.push_back({.name = pick_up->child, .frame = clip.last_frame(), .tappable = true});
+            parts.push_back({.name = pick_up->child, .frame = clip.last_frame(), .tappable = true, .takeable = true});
             if (!pick_up->twin.empty()) {
                 parts.push_back({.name = pick_up->twin, .frame = clip.last_frame()});
             }

@@ -27,6 +27,7 @@ struct Blueprint {
         std::string name; ///< Empty for the actor itself.
         int frame = 1;    ///< On which it has to be there.
         bool tappable = false;
+        bool takeable = false; ///< The player takes it, so it carries the take-cue.
         bool starts_hidden = false;
         int least_faces = 1;
     };

@@ -131,6 +131,7 @@ private:
                                 label));
             return {};
         }
+        check_take_cues(root_of(element));
         const Shot shot(drawings_, blueprint_, element, label);
         Cutter cutter(blueprint_, shot, draft_, classes_);
         std::vector<Layer> layers = cutter.cut_screen();
@@ -142,6 +143,47 @@ private:
             }
         }
         return layers;
+    }
+
+    /// Whatever the player can take carries the take-cue, and nothing else does, so that a glance tells the two apart.
+    void check_take_cues(Element file) {
+        if (!cue_checked_.insert(file.internal_object()).second) {
+            return;
+        }
+        std::set<std::string> takeable;
+        for (const Blueprint::Actor& actor : blueprint_.actors) {
+            for (const Blueprint::Part& part : actor.parts) {
+                if (part.takeable) {
+                    takeable.insert(part.name.empty() ? actor.drawing : actor.drawing + "." + part.name);
+                }
+            }
+        }
+        const Element cue = library("take-cue");
+        const auto is_cue = [&](Element element) { return element == cue; };
+        const auto is_takeable = [&](Element element) { return takeable.contains(id_of(element)); };
+        const std::function<void(Element)> visit = [&](Element element) {
+            if (element.attribute("data-legend")) {
+                return; // the instructions show the cue to explain it
+            }
+            if (is_takeable(element)) {
+                if (!drawings_.draws(element, is_cue)) {
+                    lacking(error_at(element, fmt::format("'{}' can be taken, so it carries the #take-cue",
+                                                          id_of(element)))
+                                .what());
+                }
+                return;
+            }
+            if (is(element, "use") && drawings_.draws(element, is_cue)) {
+                if (!drawings_.draws(element, is_takeable)) {
+                    lacking(error_at(element, "only what can be taken carries the #take-cue").what());
+                }
+                return;
+            }
+            for (const Element child : element.children()) {
+                visit(child);
+            }
+        };
+        visit(file);
     }
 
     const Symbol* child_of(const Symbol& symbol, const std::string& name, int frame) const {
@@ -172,6 +214,7 @@ private:
     const Sources& sources_;
     Drawings drawings_;
     std::set<std::string> classes_;
+    std::set<const void*> cue_checked_;
     Draft draft_;
 };
 
