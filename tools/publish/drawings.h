@@ -10,6 +10,7 @@
 #include <pugixml.hpp>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -27,6 +28,9 @@ public:
     Element screen(const std::string& label) const;
     /// An element of a library file. Throws SourceError when there is none.
     Element library(const std::string& id) const;
+
+    /// Does the element, or anything in it or that it uses, satisfy `test`?
+    bool draws(Element element, const std::function<bool(Element)>& test) const;
 
     /// SVG that draws just these elements as they stand in their files, seen through `camera`, with all that they
     /// refer to.
