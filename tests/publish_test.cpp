@@ -20,7 +20,7 @@ const std::string scene = R"svg(<svg xmlns="http://www.w3.org/2000/svg" viewBox=
 <rect width="800" height="480" fill="url(#oak)"/>
 <g id="lock" transform="translate(300 200)">
   <g id="lock.B1"><text data-faces="A B C">A</text></g>
-  <use id="lock.ob" href="#brass-key" data-show="[1,1]"/>
+  <g id="lock.ob" data-show="[1,1]"><use href="#brass-key"/><use href="#take-cue" x="9" y="-9"/></g>
 </g></svg>)svg";
 
 InventoryRoom tables() {
@@ -66,6 +66,8 @@ TEST(Publish, AMistakeInADrawingIsNamedWithItsFile) {
         {"<text ", "<text font-family=\"No Such Sans\" ", "'No Such Sans' is not installed"},
         {"url(#oak)", "var(--oak)", "var() cannot be published"},
         {"</text>", "", "main1.svg:5: "},
+        {"<use href=\"#take-cue\" x=\"9\" y=\"-9\"/>", "", "'lock.ob' can be taken, so it carries the #take-cue"},
+        {"<rect width", "<use href=\"#take-cue\"/><rect width", "only what can be taken carries the #take-cue"},
     };
     for (const auto& c : cases) {
         EXPECT_THAT(fault_of(c.from, c.to), testing::AllOf(HasSubstr("main1.svg"), HasSubstr(c.fault)));

@@ -118,6 +118,11 @@ private:
         for (const Blueprint::Screen& screen : blueprint_.screens) {
             place(screen.drawn ? cut_screen(screen.label) : std::vector<Layer>{}, {screen.frame});
         }
+        for (const Blueprint::Screen& screen : blueprint_.screens) {
+            if (const Element element = drawings_.screen(screen.label); screen.drawn && !element.empty()) {
+                check_take_cues(root_of(element));
+            }
+        }
         for (const Blueprint::Fixture& fixture : blueprint_.fixtures) {
             place(cut_library(fixture.drawing).layers, fixture.frames);
         }
@@ -131,7 +136,6 @@ private:
                                 label));
             return {};
         }
-        check_take_cues(root_of(element));
         const Shot shot(drawings_, blueprint_, element, label);
         Cutter cutter(blueprint_, shot, draft_, classes_);
         std::vector<Layer> layers = cutter.cut_screen();
