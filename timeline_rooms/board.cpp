@@ -39,7 +39,7 @@ void TimelineRoot::Main() {
         item.go_to(index + 1);
         item.move_to(layout.place(index));
         item.visible = false;
-        item.button_mode = true;
+        item.button_mode = tables_->has_captions(); // A board without captions has no code of its own.
         listen(item, On::press, "fun_drag", [this, home = item.position()](Clip& pressed) { fun_drag(pressed, home); });
         if (tables_->has_captions()) {
             item.listen(item, On::roll_over, "fun_over", caption(tables_->items[index].caption));
