@@ -48,10 +48,12 @@ struct Dials {
     std::vector<int> answer;
     Names needs;
     std::string solved;
-    std::string dial = "B"; ///< The dials are named this and their number from 1.
-    std::string button;     ///< When set, buttons of this name step the dials.
-    Items takes_out;        ///< At the solving tap.
-    bool remembered = true; ///< Otherwise the lock is shut again whenever it is shown.
+    std::string dial = "B";   ///< The dials are named this and their number from 1.
+    std::string button;       ///< When set, buttons of this name step the dials.
+    Items takes_out;          ///< At the solving tap.
+    bool remembered = true;   ///< Otherwise the lock is shut again whenever it is shown.
+    bool whole = false;       ///< The whole lock shows the hand cursor, and not its dials alone.
+    bool stays_armed = false; ///< Its dials go on stepping once it is open, until it is shown again.
 };
 
 /// A part shows in the first free socket that takes it. The step is done when all are filled.

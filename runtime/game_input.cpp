@@ -1,6 +1,7 @@
 // The controller's navigation, and the picking up, inspecting and using of items.
 #include "runtime/game_mc.h"
 #include "runtime/step_clip.h"
+#include "stage/stage.h"
 
 namespace quenvale {
 
@@ -56,6 +57,9 @@ void GameMc::arm_input() {
         slot->listen(*slot, On::out, "mouseOut", [this](Clip&) { show_caption(*this, "txtObject", ""); });
     }
     listen(*this, On::release, "upFun", [this](Clip&) { upFun(); });
+    // The stage hears every release, also one that the closed input gate or a control over the room keeps from the
+    // controller: it ends the drag all the same, so that no item is left on the pointer.
+    listen(stage().root(), On::release, "letGo", [this](Clip&) { let_go(); });
     listen(*this, On::click, "zoomFun", [this](Clip& clicked) { zoomFun(clicked.name); });
 }
 
@@ -107,6 +111,14 @@ void GameMc::downFun(containermc& slot) {
         slot.visible = false;
         inventory().lastobj = &slot;
         go_to(window->label);
+    }
+}
+
+/// Ends a drag whose release the controller did not hear. The item goes home, and no rule is tried.
+void GameMc::let_go() {
+    if (containermc* slot = std::exchange(globalMc_, nullptr)) {
+        slot->stop_drag();
+        slot->move_to(slot->home);
     }
 }
 

@@ -54,6 +54,7 @@ private:
     void close_window();
     void downFun(containermc& slot);
     void upFun();
+    void let_go();
     const Item& item_of(const ItemId& id) const;
     const InspectWindow* window_shown() const;
     Inventory& inventory();

@@ -26,6 +26,9 @@ void add_parts(Parts& parts, const Step& step, int frame) {
             parts.push_back(
                 {.name = dials->dial + std::to_string(i + 1), .frame = frame, .least_faces = dials->answer[i]});
         }
+        if (dials->whole) {
+            parts.push_back({.frame = frame, .tappable = true});
+        }
     } else if (const auto* sockets = std::get_if<Sockets>(&step.on)) {
         for (const auto& socket : sockets->sockets) {
             parts.push_back({.name = socket.child, .frame = frame, .starts_hidden = true});

@@ -50,6 +50,11 @@ void StepClip::enter_frame() {
 void StepClip::rest(std::size_t step) {
     stop();
     show_progress();
+    for (const std::string& path : kept_) {
+        if (Clip* clip = part(path)) {
+            clip->button_mode = clip->pointer_enabled = true;
+        }
+    }
     run_frame_effects();
     if (step == table_->steps.size()) {
         for (const Effect& effect : table_->reward) {
@@ -134,6 +139,10 @@ void StepClip::arm(const Step& step) {
         for (std::size_t index = 0; index < names.size(); ++index) {
             on_tap(names[index], [this, dials, index] { turn_dial(*dials, index); });
         }
+        if (dials->whole) {
+            button_mode = pointer_enabled = true;
+            armed_.emplace_back();
+        }
     } else if (const auto* puzzle = trigger_of<Puzzle>(&step)) {
         for (const std::string& tile : puzzle->tiles) {
             on_tap(tile, [] {});
@@ -159,7 +168,7 @@ void StepClip::turn_dial(const Dials& dials, std::size_t index) {
     child(names[index]).next_frame();
     const bool right =
         std::ranges::equal(names, dials.answer, {}, [this](const auto& dial) { return child(dial).frame(); });
-    if (right && room().flags().all(dials.needs)) {
+    if (right && room().flags().all(dials.needs) && trigger_of<Dials>(waiting_) == &dials) {
         take_out(dials.takes_out);
         complete(dials.solved, room().pace().lock);
     }
@@ -227,9 +236,13 @@ void StepClip::receive(const ItemId& item) {
 
 /// The flag is set before anything plays, so the progress outlives whatever happens to this clip.
 void StepClip::complete(const std::string& flag, Duration delay) {
+    const auto* dials = trigger_of<Dials>(waiting_);
     waiting_ = nullptr;
     if (!flag.empty()) {
         room().set_flag(flag);
+    }
+    if (dials != nullptr && dials->stays_armed) {
+        kept_ = std::exchange(armed_, {});
     }
     for (const std::string& path : std::exchange(armed_, {})) {
         Clip& clip = *part(path);

@@ -52,7 +52,8 @@ private:
     bool acts_;
     const Step* waiting_ = nullptr;
     std::size_t step_ = 0;
-    Names armed_;
+    Names armed_; ///< The parts that take taps, by their paths; "" is the clip itself.
+    Names kept_;  ///< Those that go on taking them once the clip has moved on.
 };
 
 /// Scenery that shows only while a flag has a given value.

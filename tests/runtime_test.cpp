@@ -55,6 +55,17 @@ TEST_F(RuntimeTest, ALockNeedsItsClueDoesNotWrapAndIsResetBySteppingBack) {
     EXPECT_FALSE(game().pointer_enabled);
 }
 
+TEST_F(RuntimeTest, ADragThatTheGateShutsOutEndsAtItsReleaseAndTheItemGoesHome) {
+    run("go playbtn zoom1; take spent_arrow; go downbtn main2 zoom6 downbtn main1 zoom7; tap B1 7; tap B2 3; tap B4 4");
+    const Rect home = player.item("arrow").clip->bounds();
+    run("tap B4; wait 200; press 717 40; move 400 300; wait 300");
+    ASSERT_FALSE(game().pointer_enabled) << "the lock plays behind the closed gate";
+    run("release; move 200 200; wait 100");
+    EXPECT_EQ(player.item("arrow").clip->bounds(), home);
+    EXPECT_FALSE(player.stage().gliding());
+    run("settle; take key_lock.ob");
+}
+
 TEST_F(RuntimeTest, ADelayedStartEndsWithItsClipEvenIfThePlayerComesBack) {
     run_until("use third-stone on weightmachine");
     player.drag(player.bring_into_sight("third-stone"), player.find("weightmachine"));

@@ -57,6 +57,20 @@ TEST(TimelineRoom, APlacedPartComesBackToTheBoardWhileItsWindowIsClosedAndStaysP
     play(player, "expect no item teddy-head; expect no item teddy-body; expect item sitting-teddy");
 }
 
+TEST(TimelineRoom, AnItemReleasedOverTheHomeButtonGoesHome) {
+    // The catalogue's button lies over the room, which does not hear what happens on it.
+    Player player(publish_folder / "docMain.movie", movie_classes(), {});
+    play(player, "settle; go continue_btn tile3 play_btn btn1 down btn2; dial crown_lock.c 3 7 8 4");
+    play(player, "go down btn4; take crown_lock_again.f1");
+    Clip& miniature = *player.item("admiral-miniature").clip;
+    const Rect home = miniature.bounds();
+    player.drag(miniature, player.reach(player.find("homeBtn")).value());
+    play(player, "move 300 200; wait 100; expect label z4");
+    EXPECT_EQ(miniature.bounds(), home);
+    EXPECT_FALSE(player.stage().gliding());
+    play(player, "go down nex btn7; use admiral-miniature on frames");
+}
+
 TEST(TimelineRoom, ACaptionShowsWhileThePointerIsOverItsItem) {
     Player player(room_movie(perlwick), movie_classes(), {});
     play_until(player, perlwick, "inspect teddy-head");

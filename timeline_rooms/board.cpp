@@ -1,5 +1,6 @@
 // The board of a timeline room: its items, their dragging and their inspect windows.
 #include "runtime/step_clip.h"
+#include "stage/stage.h"
 #include "timeline_rooms/timeline_root.h"
 
 #include <fmt/core.h>
@@ -38,7 +39,7 @@ void TimelineRoot::Main() {
         item.go_to(index + 1);
         item.move_to(layout.place(index));
         item.visible = false;
-        item.button_mode = true;
+        item.button_mode = tables_->has_captions(); // A board without captions has no code of its own.
         listen(item, On::press, "fun_drag", [this, home = item.position()](Clip& pressed) { fun_drag(pressed, home); });
         if (tables_->has_captions()) {
             item.listen(item, On::roll_over, "fun_over", caption(tables_->items[index].caption));
@@ -49,6 +50,9 @@ void TimelineRoot::Main() {
         show_caption(*this, "disptxt", "");
     }
     listen(*this, On::release, "fun_drop", [this](Clip&) { fun_drop(); });
+    // The stage hears every release, also one over a control that lies above the room, such as the catalogue's home
+    // button: it ends the drag all the same, so that no item is left on the pointer.
+    listen(stage().root(), On::release, "let_go", [this](Clip&) { let_go(); });
 }
 
 void TimelineRoot::take(const PickUp& pick_up) {
@@ -95,6 +99,14 @@ void TimelineRoot::fun_drop() {
     if (target != nullptr) {
         item->visible = false;
         target->receive(id);
+    }
+}
+
+/// Ends a drag whose release the room did not hear. The item goes home, and no rule is tried.
+void TimelineRoot::let_go() {
+    if (Clip* item = std::exchange(objmc_, {}).get()) {
+        item->stop_drag();
+        item->move_to(home_);
     }
 }
 

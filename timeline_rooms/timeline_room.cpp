@@ -80,6 +80,15 @@ RoomClip lying(const std::string& item, const std::string& screen) {
 }
 
 MovieClass timeline_movie(const std::string& class_name, TimelineRoom tables) {
+    // A lock of a timeline room shows the hand cursor over the whole of itself, and its dials stay wired once it is
+    // open.
+    for (RoomClip& clip : tables.clips) {
+        for (Step& step : clip.steps) {
+            if (auto* dials = std::get_if<Dials>(&step.on)) {
+                dials->whole = dials->stays_armed = true;
+            }
+        }
+    }
     const auto room = std::make_shared<const TimelineRoom>(std::move(tables));
     return {.name = class_name,
             .blueprint = [room] { return blueprint_of(*room); },

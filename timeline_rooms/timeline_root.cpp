@@ -117,6 +117,7 @@ void TimelineRoot::removeAllFun() {
     cancel(timerInt_);
     unlisten(On::release, "fun_drop");
     set_music(false);
+    child("btnMute").go_to(2);
     go_to("cong");
 }
 

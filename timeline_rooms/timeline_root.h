@@ -57,6 +57,7 @@ private:
     Clip& board_item(const ItemId& item) const { return child("board").child(item.text); }
     void fun_drag(Clip& item, Point home);
     void fun_drop();
+    void let_go();
     void open_window(const BoardWindow& window, Clip& item);
     void close_fun(const BoardWindow& window);
     bool in_place(const ItemId& part) const { return flags_[part.text + "_hitted"]; }

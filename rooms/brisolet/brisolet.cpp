@@ -72,7 +72,8 @@ std::vector<InspectWindow> windows() {
 
 RoomClips clips() {
     const Items eyes{15, 22};
-    // Also on the frame that opens the input gate: the window can be closed before the last frame shows.
+    // Also on the frame that opens the input gate: the window can be closed before the last frame shows. For the same
+    // reason a clue counts from the frame on which its answer begins to show.
     const GivesBack knife_back{2, {"knife_hit1", "knife_hit2"}};
     // clang-format off
     return {
@@ -94,6 +95,7 @@ RoomClips clips() {
          .reward = {PickUp{19}, PickUp{20, "ob1"}, knife_back}},
         {.name = "photo", .at = "iner2",
          .steps = {{Drop{.items = {9}, .flag = "hammer_hit1"}, 31}},
+         .on_frames = {{15, Sets{"Clue1_Saw"}}}, // The soot is off the pumpkins.
          .reward = {Sets{"Clue1_Saw"}}},
         {.name = "doll", .at = "iner3",
          .steps = {{Drop{.items = {2}, .flag = "knife_hit2", .keeps_item = true}, 36}},

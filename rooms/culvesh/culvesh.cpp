@@ -141,7 +141,8 @@ RoomClips clips() {
          .steps = {{Drop{.items = {16}, .flag = "snake_hit1"}, 30}},
          .reward = {PickUp{24}}},
 
-        // Locks, and the panels that hide the Flower lock's clues.
+        // Locks, and the panels that hide the Flower lock's clues. A clue counts as soon as its shutter begins to
+        // uncover it.
         {.name = "steel_lock", .at = "zoom13",
          .steps = {{Dials{.answer = {4, 3, 1, 2}, .needs = {"Clue1_Saw", "Clue2_Saw", "Clue3_Saw", "Clue4_Saw"},
                           .solved = "clickNum1_Corrected", .dial = "L"}, 17}},
@@ -151,9 +152,9 @@ RoomClips clips() {
                           .solved = "clickNum2_Corrected", .dial = "L"}, 17}},
          .reward = {PickUp{18}}},
         {.name = "sun_panel", .at = "zoom14", .steps = {{Tap{.area = "mv", .flag = "open2"}, 19}},
-         .reward = {Sets{"Clue5_Saw"}}},
+         .on_frames = {{5, Sets{"Clue5_Saw"}}}, .reward = {Sets{"Clue5_Saw"}}},
         {.name = "moon_panel", .at = "zoom22", .steps = {{Tap{.area = "mv", .flag = "open3"}, 19}},
-         .reward = {Sets{"Clue6_Saw"}}},
+         .on_frames = {{5, Sets{"Clue6_Saw"}}}, .reward = {Sets{"Clue6_Saw"}}},
 
         // The way out.
         {.name = "door", .at = "zoom24", .labels = one_step,

@@ -161,6 +161,7 @@ RoomClips clips() {
          .reward = {PickUp{25}}},
         {.name = "frog", .at = "iner6", .drawing = "thirsty_frog",
          .steps = {{Drop{.items = {25}, .flag = "pot_hit2"}, 41}},
+         .on_frames = {{22, Sets{"Clue1_Saw"}}}, // The levers begin to show in its throat.
          .reward = {Sets{"Clue1_Saw"}}},
         {.name = "key_box_opener", .at = "iner7",
          .steps = {{Tap{.area = "mv", .flag = "open2"}, 12}},

@@ -161,6 +161,7 @@ RoomClips clips() {
                    {Tap{.area = "mc1", .flag = "cup_presd4"}, 19}}},
         {.name = "box", .at = "zoom13",
          .steps = {{AllOf{numbered("brush_hit", 3)}, 39}},
+         .on_frames = {{8, Sets{"Clue1_Saw"}}}, // The card begins to rise off the buttons.
          .reward = {Sets{"Clue1_Saw"}, TakesOut{{1, 2, 3}}}},
         doll_stand(1),
         doll_stand(2),
@@ -168,13 +169,17 @@ RoomClips clips() {
         {.name = "CHit", .at = "zoom18", .drawing = "cuckoo", .hit = "f", .labels = {"", "", "a", "a1"},
          .steps = {{Drop{.items = {21}, .flag = "i21_Hit"}, 2},
                    {Tap{.flag = "clock_presd"}, 15}},
+         .on_frames = {{14, Sets{"Clue4_Saw"}}}, // The hands come to rest.
          .reward = {Sets{"Clue4_Saw"}}},
         {.name = "THit", .at = "zoom24", .hit = "f",
          .steps = {{Drop{.items = {26}, .flag = "i26_Hit"}, 33}},
+         .on_frames = {{14, Sets{"Clue6_Saw"}}}, // The set begins to unfold.
          .reward = {Sets{"Clue6_Saw"}}},
 
         // Locks.
-        {.name = "button_lock", .at = "zoom11", .steps = {{dials(1, {3, 4, 2}), 14}}, .reward = {Sets{"Clue2_Saw"}}},
+        {.name = "button_lock", .at = "zoom11", .steps = {{dials(1, {3, 4, 2}), 14}},
+         .on_frames = {{2, Sets{"Clue2_Saw"}}}, // It slides off what it hides.
+         .reward = {Sets{"Clue2_Saw"}}},
         {.name = "face_lock", .at = "zoom15", .steps = {{dials(2, {2, 1, 1, 1}), 25}}, .reward = {PickUp{13}}},
         {.name = "arrow_lock", .at = "zoom19", .steps = {{dials(3, {2, 1, 3, 4}, {13}), 14}}, .reward = {PickUp{14}}},
         {.name = "time_lock", .at = "zoom17", .steps = {{dials(4, {6, 3}), 14}}, .reward = {PickUp{16}}},

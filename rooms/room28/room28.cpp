@@ -117,6 +117,7 @@ RoomClips clips() {
         {.name = "shoe", .at = "iner4", .steps = {{Drop{.items = {27}, .flag = "knife_hit1"}, 40}},
          .reward = {PickUp{33}}},
         {.name = "cluepaper", .at = "iner5", .steps = {{Drop{.items = {33}, .flag = "cluepiece_hit1"}, 16}},
+         .on_frames = {{14, Sets{"Clue2_Saw"}}}, // The needles begin to show on the joined map.
          .reward = {Sets{"Clue2_Saw"}}},
 
         // Targets.

@@ -93,6 +93,7 @@ RoomClips clips() {
 
         // What the locks lay open.
         {.name = "scarab_shrine", .at = "zoom14", .steps = {{Tap{.area = "mv", .flag = "open1"}, 12}},
+         .on_frames = {{2, Sets{"Clue1_Saw"}}}, // Its doors part.
          .reward = {Sets{"Clue1_Saw"}}},
         {.name = "moon_gate", .at = "main2",
          .steps = {{Cue{.needs = {"clickNum3_Corrected"}, .seen = "puzzlesolved1"}, 40}}},

@@ -122,6 +122,7 @@ RoomClips clips() {
          .reward = {PickUp{15}}},
         {.name = "box3", .at = "zoom21", .labels = {"", "", "s3"},
          .steps = {{Drop{.items = {15}, .flag = "key_hit3"}, 14}},
+         .on_frames = {{10, Sets{"Clue6_Saw"}}}, // The watches begin to rise.
          .reward = {Sets{"Clue6_Saw"}}},
 
         // Locks.

@@ -201,7 +201,7 @@ MovieClass room33() {
                                       .views = views(),
                                       .close_ups = close_ups(),
                                       .windows = windows(),
-                                      .finish_frame = 82,
+                                      .finish_frame = 84,
                                       .clips = clips(),
                                       .inerwindowfun = finish_if_solved,
                                       .classes = {{"Symbol59copy2_349", std::make_unique<LanguageClip>},

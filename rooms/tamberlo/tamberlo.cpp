@@ -99,13 +99,15 @@ RoomClips clips(Ending ending) {
 
         // Opened by a tap.
         {.name = "creel", .at = "zoom10", .steps = {{Tap{.flag = "open1"}, 25}}, .reward = {PickUp{crowbar}}},
-        {.name = "folded_fan", .at = "iner4", .steps = {{Tap{.flag = "open4"}, 30}}, .reward = {Sets{"Clue2_Saw"}}},
+        {.name = "folded_fan", .at = "iner4", .steps = {{Tap{.flag = "open4"}, 30}},
+         .on_frames = {{13, Sets{"Clue2_Saw"}}}, // The swallows show on the opening leaf.
+         .reward = {Sets{"Clue2_Saw"}}},
 
         // Targets of several steps.
         {.name = "Whit", .at = "zoom6", .labels = steps,
          .steps = {{Drop{.items = {crowbar}, .flag = "i1_hit1", .keeps_item = true}, 29},
                    {Drop{.items = {2}, .flag = "i2_hit"}, 43}},
-         .on_frames = {{28, crowbar_back()}},
+         .on_frames = {{28, crowbar_back()}, {42, Sets{"volve_Saw"}}},
          .reward = {Sets{"volve_Saw"}}},
         {.name = "Chit", .at = "zoom8", .drawing = "faucet", .hit = "f", .labels = {"", "", "s3", "s4"},
          .steps = {{Drop{.items = {3}, .flag = "i3_hit"}, 13}, {Tap{.flag = "open5", .needs = {"volve_Saw"}}, 124}},
@@ -129,7 +131,9 @@ RoomClips clips(Ending ending) {
         {.name = "whit", .at = "zoom20", .hit = "f",
          .steps = {{Drop{.items = {14}, .flag = "i14_hit"}, 75}}, .reward = {PickUp{15}}},
         {.name = "Bhit", .at = "zoom23", .drawing = "cobwebs", .hit = "f",
-         .steps = {{Drop{.items = {17}, .flag = "i17_hit"}, 43}}, .reward = {Sets{"Clue3_Saw"}}},
+         .steps = {{Drop{.items = {17}, .flag = "i17_hit"}, 43}},
+         .on_frames = {{14, Sets{"Clue3_Saw"}}}, // The webs begin to give way.
+         .reward = {Sets{"Clue3_Saw"}}},
         {.name = "Shit", .at = "zoom25", .drawing = "crate", .hit = "f",
          .steps = {{Drop{.items = {crowbar}, .flag = "i1_hit2", .keeps_item = true}, 75}},
          .on_frames = {{74, crowbar_back()}},

@@ -61,11 +61,14 @@ RoomClips clips() {
          .steps = {{Tap{.area = "", .flag = "box4_open"}, 11}},
          .reward = {reward_of("t4")}},
 
+        // A clue counts from the frame on which its answer begins to show: the player may leave on any frame.
         {.name = "telesco", .at = "z6", .labels = ends,
          .steps = {{drop_of("mirror1"), 60}},
+         .on_frames = {{43, Sets{"clue1_seen"}}}, // The word fades in under the swan.
          .reward = {Sets{"clue1_seen"}}},
         {.name = "microscope", .at = "z9", .labels = ends,
          .steps = {{drop_of("leaf"), 27}},
+         .on_frames = {{12, Sets{"clue2_seen"}}}, // The cells grow into sight.
          .reward = {Sets{"clue2_seen"}}},
         {.name = "tester", .at = "z11", .labels = three_ends,
          .steps = {{sockets_for(numbered("b", 4)), 2}, {sockets_for({"plug"}), 3}, {sockets_for({"magnet"}), 4}},

@@ -49,11 +49,13 @@ std::vector<CloseUp> close_ups() {
 }
 
 /// A clip of one step, whose reward waits on the frame "end".
-RoomClip toy(const std::string& name, const std::string& screen, Step step, Effect reward) {
+RoomClip toy(const std::string& name, const std::string& screen, Step step, Effect reward,
+             std::vector<FrameEffect> on_frames = {}) {
     return {.name = name,
             .at = screen,
             .labels = {"", "", "end"},
             .steps = {std::move(step)},
+            .on_frames = std::move(on_frames),
             .reward = {std::move(reward)}};
 }
 
@@ -73,7 +75,8 @@ RoomClips clips() {
         toy("box2", "z8", {opening("box2"), 16}, reward_of("d2")),
         toy("box3", "z19", {opening("box3"), 14}, reward_of("d3")),
         toy("box4", "z21", {opening("box4"), 15}, reward_of("d4")),
-        toy("brush", "z27", {opening("brush"), 11}, Sets{"clue1_seen"}),
+        // The clue counts as soon as the brush begins to paint it: the player may close the window on any frame.
+        toy("brush", "z27", {opening("brush"), 11}, Sets{"clue1_seen"}, {{2, Sets{"clue1_seen"}}}),
 
         toy("sbox", "z4", {sockets_for(numbered("a", 3)), 19}, reward_of("r1")),
         toy("rbox", "z9", {sockets_for(numbered("d", 4)), 17}, reward_of("t1")),

@@ -50,7 +50,7 @@ RoomClips clips() {
          .reward = {reward_of("g1")}},
         {.name = "book", .at = "z18", .labels = ends,
          .steps = {{Tap{.area = "", .flag = "book_open"}, 14}},
-         .on_frames = {{2, Sets{"book_hitted"}}},
+         .on_frames = {{2, Sets{"book_hitted"}}, {2, Sets{"clue4_seen"}}}, // The page shows as the cover turns.
          .reward = {Sets{"clue4_seen"}}},
 
         {.name = "frames", .at = "z7", .labels = ends,
