@@ -171,9 +171,9 @@ private:
             }
             if (is_takeable(element)) {
                 if (!drawings_.draws(element, is_cue)) {
-                    lacking(error_at(element, fmt::format("'{}' can be taken, so it carries the #take-cue",
-                                                          id_of(element)))
-                                .what());
+                    lacking(
+                        error_at(element, fmt::format("'{}' can be taken, so it carries the #take-cue", id_of(element)))
+                            .what());
                 }
                 return;
             }
