@@ -3,6 +3,7 @@
 #include "platform/disk.h"
 #include "stage/widgets.h"
 #include "tools/publish/cutter.h"
+#include "tools/publish/motion.h"
 #include "tools/publish/music.h"
 
 #include <fmt/core.h>
@@ -154,14 +155,24 @@ private:
         if (!cue_checked_.insert(file.internal_object()).second) {
             return;
         }
-        std::set<std::string> takeable;
+        std::map<std::string, double> takeable; ///< By id, the beat from which it can be taken.
         for (const Blueprint::Actor& actor : blueprint_.actors) {
             for (const Blueprint::Part& part : actor.parts) {
                 if (part.takeable) {
-                    takeable.insert(part.name.empty() ? actor.drawing : actor.drawing + "." + part.name);
+                    takeable[part.name.empty() ? actor.drawing : actor.drawing + "." + part.name] =
+                        beat_of(part.frame, actor.rests);
                 }
             }
         }
+        // A glint that shows before a tap can take its thing would tell the player to tap in vain.
+        const auto shows_at = [](Element element, double beat) {
+            for (Element node = element; node && !is(node, "svg"); node = node.parent()) {
+                if (Motion::on(node) && !Motion(node).shows(beat)) {
+                    return false;
+                }
+            }
+            return true;
+        };
         const Element cue = library("take-cue");
         const auto is_cue = [&](Element element) { return element == cue; };
         const auto is_takeable = [&](Element element) { return takeable.contains(id_of(element)); };
@@ -174,6 +185,15 @@ private:
                     lacking(
                         error_at(element, fmt::format("'{}' can be taken, so it carries the #take-cue", id_of(element)))
                             .what());
+                }
+                for (int rest = 0; rest < takeable.at(id_of(element)); ++rest) {
+                    if (shows_at(element, rest)) {
+                        lacking(
+                            error_at(element, fmt::format("'{}' shows its #take-cue at beat {}, before it can be taken",
+                                                          id_of(element), rest))
+                                .what());
+                        break;
+                    }
                 }
                 return;
             }
