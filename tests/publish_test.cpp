@@ -68,6 +68,7 @@ TEST(Publish, AMistakeInADrawingIsNamedWithItsFile) {
         {"</text>", "", "main1.svg:5: "},
         {"<use href=\"#take-cue\" x=\"9\" y=\"-9\"/>", "", "'lock.ob' can be taken, so it carries the #take-cue"},
         {"<rect width", "<use href=\"#take-cue\"/><rect width", "only what can be taken carries the #take-cue"},
+        {"[1,1]", "[0,1]", "'lock.ob' shows its #take-cue at beat 0, before it can be taken"},
     };
     for (const auto& c : cases) {
         EXPECT_THAT(fault_of(c.from, c.to), testing::AllOf(HasSubstr("main1.svg"), HasSubstr(c.fault)));
