@@ -64,7 +64,7 @@ RoomClips clips() {
         // A clue counts from the frame on which its answer begins to show: the player may leave on any frame.
         {.name = "telesco", .at = "z6", .labels = ends,
          .steps = {{drop_of("mirror1"), 60}},
-         .on_frames = {{43, Sets{"clue1_seen"}}}, // The word fades in under the swan.
+         .on_frames = {{43, Sets{"clue1_seen"}}}, // The swan and its word come into the eyepiece.
          .reward = {Sets{"clue1_seen"}}},
         {.name = "microscope", .at = "z9", .labels = ends,
          .steps = {{drop_of("leaf"), 27}},
